@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QList>
+#include <memory>
+
+namespace dorvanel {
+
+class Recordset;
+
+// The host's database connection: one open database, addressed by a URL.
+//
+//   sqlite:PATH                                   a SQLite file (created when missing)
+//   postgresql://user:password@host:port/dbname   a PostgreSQL server; a Unix socket folder
+//                                                 goes in ?host=/run/postgresql
+//
+// Every statement text is logged on the category "dorvanel.sql" before it runs; a refused
+// statement raises Error with the driver's code and text.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    enum class Engine { Sqlite, PostgreSql };
+
+    static std::shared_ptr<Connection> Open(const QString& url);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Runs one statement. A query gives a forward-only Recordset; any other statement none.
+    std::shared_ptr<Recordset> Execute(const QString& sql, qint32* recordsAffected = nullptr);
+    // The same with values bound, in order, to the statement's "?" placeholders.
+    std::shared_ptr<Recordset> Execute(const QString& sql, const QVariantList& values,
+                                       qint32* recordsAffected = nullptr);
+
+    Engine engine() const;
+    bool IsOpen() const;
+    void Close();
+
+    // Groups statements; rolls back in its destructor unless Commit() ran.
+    class Transaction {
+    public:
+        explicit Transaction(Connection& connection);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        void Commit();
+
+    private:
+        Connection& connection_;
+        bool open_ = true;
+    };
+
+    struct Private;
+    Private& d() { return *d_; }
+
+private:
+    explicit Connection(std::unique_ptr<Private> d);
+    std::unique_ptr<Private> d_;
+};
+
+}  // namespace dorvanel
