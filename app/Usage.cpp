@@ -1,47 +1,96 @@
 #include "Usage.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace dorvanel::cli {
 
-const char* const UsageText =
-    "Uso: dorvanel [--db URL] ORDEN [ARGUMENTOS]\n"
-    "\n"
+namespace {
+
+const QString Introduction = QStringLiteral(
     "Guarda documentos en una base de datos y los vincula a registros padre (claves de 32\n"
     "caracteres). Usa la base SQLite incluida, en la carpeta de datos del usuario, salvo que\n"
     "--db o la variable de entorno DORVANEL_DB indiquen otra:\n"
     "  sqlite:RUTA\n"
-    "  postgresql://usuario:contraseña@servidor:puerto/base   (carpeta del socket: ?host=/run/postgresql)\n"
-    "\n"
-    "Órdenes:\n"
-    "  init                  crea las tablas y vistas (no hace nada si ya existen)\n"
-    "  store ARCHIVO --name NOMBRE [--description TEXTO] [--keywords PALABRAS] [--type TIPO]\n"
-    "        [--url] [--parent CLAVE]... [--parent-type TIPO]\n"
-    "                        guarda el archivo (con --url, ARCHIVO es una dirección externa) y lo\n"
-    "                        vincula a cada padre; sin --parent-type, el tipo sale de los otros\n"
-    "                        vínculos del padre. La última línea es la clave del documento\n"
-    "  link PADRE CLAVE [--parent-type TIPO] [--no-sys]\n"
-    "                        vincula el documento CLAVE al padre (--no-sys: vínculo no del sistema)\n"
-    "  unlink PADRE CLAVE    quita ese vínculo\n"
-    "  parents CLAVE         muestra los padres del documento, uno por línea\n"
-    "  list [--parents A,B] [--type TIPO] [--no-sys] [--all] [--json]\n"
-    "                        lista cada documento una vez; con --parents, los de esos padres (con\n"
-    "                        --no-sys, por sus vínculos no del sistema); con --all, los que tienen\n"
-    "                        algún vínculo. Como tabla o, con --json, como arreglo JSON\n"
-    "  get CLAVE [-o ARCHIVO]\n"
-    "                        escribe el contenido en ARCHIVO o en la salida estándar; de un\n"
-    "                        documento externo muestra su dirección\n"
-    "  open CLAVE            abre una imagen con la aplicación del escritorio; cualquier otro\n"
-    "                        documento se ofrece en una página de descarga\n"
-    "  download CLAVE        ofrece el documento en una página de descarga\n"
-    "  rm CLAVE              quita los vínculos del documento y lo elimina\n"
-    "  import CARPETA --parent CLAVE [--parent-type TIPO]\n"
-    "                        guarda cada archivo de la carpeta (sin subcarpetas), lo vincula al\n"
-    "                        padre y muestra \"CLAVE  archivo\" por cada uno\n"
-    "  tour                  recorrido guiado con documentos de ejemplo\n"
-    "  help, --help          muestra este texto\n"
+    "  postgresql://usuario:contraseña@servidor:puerto/base   (carpeta del socket: ?host=/run/postgresql)\n");
+
+const QString Closing = QStringLiteral(
+    "Las opciones de cada orden: dorvanel help ORDEN, o dorvanel ORDEN --help.\n"
     "\n"
     "Con QT_LOGGING_RULES=dorvanel.sql.debug=true se muestra cada sentencia SQL.\n"
     "\n"
     "Estado de salida: 0 si todo fue bien; 1 ante un error, que se describe en la salida de\n"
-    "errores como \"dorvanel: error NÚMERO: TEXTO\"; 2 si la orden está mal escrita.\n";
+    "errores como \"dorvanel: error NÚMERO: TEXTO\"; 2 si la orden está mal escrita.\n");
+
+using Row = std::pair<QString, QString>;
+
+// Two columns, the second one aligned.
+QString columns(const QList<Row>& rows) {
+    qsizetype width = 0;
+    for (const auto& [left, right] : rows) width = std::max(width, left.size());
+    QString text;
+    for (const auto& [left, right] : rows) text += QStringLiteral("  ") + left.leftJustified(width + 2) + right + '\n';
+    return text;
+}
+
+QString withValue(const OptionSyntax& option) {
+    return option.takesValue() ? spelled(option) + ' ' + option.valueName : spelled(option);
+}
+
+QString presenceNote(Presence presence) {
+    switch (presence) {
+    case Presence::Required: return QStringLiteral(" (obligatoria)");
+    case Presence::Repeatable: return QStringLiteral(" (se puede repetir)");
+    case Presence::Optional: break;
+    }
+    return {};
+}
+
+QString optionList(const QList<OptionSyntax>& options) {
+    QList<Row> rows;
+    for (const OptionSyntax& option : options)
+        rows << Row{withValue(option), option.description + presenceNote(option.presence)};
+    return columns(rows);
+}
+
+// "link PADRE CLAVE", "help [ORDEN]".
+QString withPositionals(const CommandSyntax& command) {
+    QStringList words{command.name};
+    words << command.positionals;
+    for (const QString& optional : command.optionalPositionals) words << '[' + optional + ']';
+    return words.join(' ');
+}
+
+// The required options are spelled out; the others are left to the option list.
+QString synopsis(const CommandSyntax& command) {
+    QStringList words{withPositionals(command)};
+    bool othersAccepted = false;
+    for (const OptionSyntax& option : command.options) {
+        if (option.presence == Presence::Required) {
+            words << withValue(option);
+        } else {
+            othersAccepted = true;
+        }
+    }
+    if (othersAccepted) words << QStringLiteral("[OPCIONES]");
+    return QStringLiteral("Uso: dorvanel ") + words.join(' ') + '\n';
+}
+
+}  // namespace
+
+QString generalHelp(const QList<CommandSyntax>& commands) {
+    QList<Row> rows;
+    for (const CommandSyntax& command : commands) rows << Row{withPositionals(command), command.summary};
+    return QStringLiteral("Uso: dorvanel [--db URL] ORDEN [ARGUMENTOS]\n\n") + Introduction +
+           QStringLiteral("\nOpciones generales:\n") + optionList(globalOptions()) + QStringLiteral("\nÓrdenes:\n") +
+           columns(rows) + '\n' + Closing;
+}
+
+QString commandHelp(const CommandSyntax& command) {
+    return command.name + QStringLiteral(": ") + command.summary + QStringLiteral("\n\n") + synopsis(command) +
+           QStringLiteral("\nOpciones:\n") + optionList(acceptedOptions(command));
+}
+
+QString versionLine() { return QStringLiteral("dorvanel " DORVANEL_VERSION "\n"); }
 
 }  // namespace dorvanel::cli
