@@ -3,6 +3,7 @@
 #include "platform/ComponentFile.h"
 #include "platform/Connection.h"
 #include "platform/Recordset.h"
+#include "support/CliRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,28 +17,21 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-struct Result {
-    int status = -1;
-    QByteArray out;
-    QString err;
-
-    QStringList outLines() const { return QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    QString lastLine() const { return outLines().value(outLines().size() - 1); }
-};
-
-std::ostream& operator<<(std::ostream& os, const Result& result) {
-    return os << "status " << result.status << "\nstdout: " << result.out.toStdString()
-              << "\nstderr: " << result.err.toStdString();
-}
+using dorvanel::test::CliRunner;
+using dorvanel::test::words;
+using Result = dorvanel::test::CliResult;
 
 QString key(char filler) { return QString(32, QLatin1Char(filler)); }
-
-// The words of a command line whose arguments hold no spaces.
-QStringList words(const QString& line) { return line.split(u' ', Qt::SkipEmptyParts); }
 
 const char RawContent[] = "first\0second\r\n\xff\x00\x01 end";
 const QByteArray BinaryContent(RawContent, sizeof RawContent - 1);
@@ -83,19 +77,7 @@ protected:
     }
 
     Result runRaw(const QStringList& arguments, const QStringList& unsetVariables = {}) const {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DORVANEL_DB"));
-        for (const auto& [variable, value] : platform) environment.insert(variable, value);
-        for (const char* variable : {"HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
-            environment.insert(QLatin1String(variable), dir.path());
-        for (const QString& variable : unsetVariables) environment.remove(variable);
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(DORVANEL_CLI), arguments);
-        process.closeWriteChannel();
-        if (!process.waitForFinished(60000)) return Result{};
-        return Result{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                      process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+        return runner.run(arguments, unsetVariables);
     }
 
     QString writeFile(const QString& name, const QByteArray& bytes) const {
@@ -131,8 +113,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    // How the program draws, as environment variables.
-    QList<std::pair<QString, QString>> platform{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}};
+    CliRunner runner{dir.path()};
 };
 
 TEST_F(CliTest, StoredFileComesBackByteForByteToAFileStandardOutputAndADownloadPage) {
@@ -148,6 +129,15 @@ TEST_F(CliTest, StoredFileComesBackByteForByteToAFileStandardOutputAndADownloadP
     const Result toStdout = run({QStringLiteral("get"), guid});
     EXPECT_EQ(toStdout.status, 0);
     EXPECT_EQ(toStdout.out, BinaryContent);
+
+    // Every write to the device fails as on a full disk. Only the device: a file put in its place
+    // would be written and then replace it.
+    struct stat full {};
+    if (::stat("/dev/full", &full) == 0 && S_ISCHR(full.st_mode)) {
+        const Result refused = run({QStringLiteral("get"), guid, QStringLiteral("-o"), QStringLiteral("/dev/full")});
+        EXPECT_EQ(refused.status, 6) << refused;
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("dorvanel: disco lleno (ENOSPC): "))) << refused;
+    }
 
     EXPECT_EQ(run({QStringLiteral("parents"), guid}).out, (key('P') + '\n' + key('Q') + '\n').toUtf8())
         << "one key per line, and nothing for the list's closing empty entry";
@@ -215,29 +205,55 @@ TEST_F(CliTest, LinksAreAddedAndRemovedAndRmTakesThemAll) {
     EXPECT_EQ(run({QStringLiteral("unlink"), key('P'), guid}).status, 0);
     EXPECT_EQ(run({QStringLiteral("parents"), guid}).outLines(), QStringList{key('Q')});
     const Result again = run({QStringLiteral("unlink"), key('P'), guid});
-    EXPECT_EQ(again.status, 1);
-    EXPECT_TRUE(again.err.startsWith(QStringLiteral("dorvanel: error "))) << again;
+    EXPECT_EQ(again.status, 4) << "not found";
+    EXPECT_TRUE(again.err.startsWith(QStringLiteral("dorvanel: El documento"))) << again;
 
     EXPECT_EQ(run({QStringLiteral("rm"), guid}).status, 0);
     EXPECT_TRUE(listedNames().isEmpty());
     EXPECT_TRUE(listedNames({QStringLiteral("--all")}).isEmpty()) << "its links went with it";
-    EXPECT_EQ(run({QStringLiteral("rm"), guid}).status, 1);
+    EXPECT_EQ(run({QStringLiteral("rm"), guid}).status, 4);
 }
 
-TEST_F(CliTest, ImportStoresEveryFileOfTheFolderInNameOrder) {
+// Every file not stored is named with its reason, and a file that could not be stored makes the
+// run exit 1; the next run stores only what is not there yet. A name need not be UTF-8.
+TEST_F(CliTest, ImportStoresEachFileOnceAndSaysWhatItLeftOut) {
     const QString folder = dir.filePath(QStringLiteral("entrada"));
-    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/subcarpeta")));
-    for (const QString& name : {QStringLiteral("c.csv"), QStringLiteral("a.txt"), QStringLiteral("b.png")})
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
+    for (const QString& name :
+         {QStringLiteral("c.csv"), QStringLiteral("a.txt"), QStringLiteral(".oculto"), QStringLiteral("sub/d.txt")})
         writeFile(QStringLiteral("entrada/") + name, name.toUtf8());
+    const QByteArray latin1Name = QFile::encodeName(folder) + "/caf\xe9.txt";
+    const int made = ::open(latin1Name.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_TRUE(made >= 0 && ::write(made, "cafe", 4) == 4 && ::close(made) == 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/tubo")).constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link(folder + QStringLiteral("/falta.txt"), folder + QStringLiteral("/roto.txt")));
+    // Named from the working folder, where a name has to be made absolute from its bytes.
+    const QStringList import = words(QStringLiteral("import entrada --parent-type Cliente --parent ") + key('P'));
+    // The names the run printed after the keys, in order.
+    const auto printed = [](const Result& result) {
+        QStringList names;
+        for (const QString& line : result.outLines()) names << line.mid(34);
+        return names.join(u' ').toStdString();
+    };
 
-    const Result imported = run({QStringLiteral("import"), folder, QStringLiteral("--parent"), key('P'),
-                                 QStringLiteral("--parent-type"), QStringLiteral("Cliente")});
-    ASSERT_EQ(imported.status, 0) << imported;
-    const QRegularExpression printed(
-        QStringLiteral("^[0-9A-F]{32}  a.txt\n[0-9A-F]{32}  b.png\n[0-9A-F]{32}  c.csv\n$"));
-    EXPECT_TRUE(printed.match(QString::fromUtf8(imported.out)).hasMatch()) << imported;
-    EXPECT_EQ(listedNames({QStringLiteral("--parents"), key('P')}),
-              (QSet<QString>{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    const Result first = run(import);
+    EXPECT_EQ(first.status, 1) << first;
+    EXPECT_EQ(printed(first), "a.txt c.csv caf\\xe9.txt") << first;
+    for (const char* reported :
+         {"omitido: .oculto: oculto; se guarda con --hidden", "omitido: sub/: carpeta; se entra con --recursive",
+          "omitido: tubo: no es un archivo regular", "no guardado: roto.txt: No se puede abrir", "(ENOENT)"})
+        EXPECT_TRUE(first.err.contains(QString::fromUtf8(reported))) << reported << '\n' << first;
+
+    writeFile(QStringLiteral("entrada/falta.txt"), "ya está");
+    const Result second = run(import + words(QStringLiteral("--recursive --hidden")));
+    EXPECT_EQ(second.status, 0) << second;
+    EXPECT_EQ(printed(second), ".oculto falta.txt roto.txt sub/d.txt") << second;
+    EXPECT_TRUE(second.err.contains(QStringLiteral("omitido: a.txt: ya importado"))) << second;
+
+    const Result again = run(import + QStringList{QStringLiteral("--again")});
+    EXPECT_EQ(printed(again), printed(first) + " falta.txt roto.txt") << again;
+    EXPECT_EQ(listJson({QStringLiteral("--parents"), key('P')}).size(), 12);
+    EXPECT_TRUE(listedNames().contains(QStringLiteral("caf\\xe9")));
 }
 
 TEST_F(CliTest, StoredPictureGetsTheMiniatureTheAddDialogMakes) {
@@ -270,24 +286,24 @@ TEST_F(CliTest, ScreenshotsAreTheDialogsClientAreaAndSaveNothing) {
     const QStringList noDisplay = words(QStringLiteral("QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY"));
     const QStringList add{QStringLiteral("add"), key('A'), writeFile(QStringLiteral("acta.txt"), "acta"),
                           QStringLiteral("--parent-type"), QStringLiteral("Cliente")};
-    const std::tuple<QStringList, QSize, QString, QStringList> cases[] = {
-        {QStringList{QStringLiteral("edit"), guid} + screenshot, {552, 212}, {}, {}},
-        {add + screenshot, {590, 357}, {}, {}},
+    const std::tuple<QStringList, QSize, int, QString, QStringList> cases[] = {
+        {QStringList{QStringLiteral("edit"), guid} + screenshot, {552, 212}, 1, {}, {}},
+        {add + screenshot, {590, 357}, 1, {}, {}},
         {QStringList{QStringLiteral("edit"), QString(31, QLatin1Char('A'))} + screenshot,
          {0, 0},
-         QStringLiteral("error 5: "),
+         2,
+         QStringLiteral("debe tener 32 caracteres"),
          {}},
-        {QStringList{QStringLiteral("edit"), key('A')} + screenshot, {0, 0}, QStringLiteral("error 3021: "), {}},
-        {QStringList{QStringLiteral("edit"), guid} + screenshot, {0, 0}, noScreen, noDisplay},
-        {{QStringLiteral("edit"), guid}, {0, 0}, noScreen, {}},
+        {QStringList{QStringLiteral("edit"), key('A')} + screenshot, {0, 0}, 4, QStringLiteral("No existe"), {}},
+        {QStringList{QStringLiteral("edit"), guid} + screenshot, {0, 0}, 1, noScreen, noDisplay},
+        {{QStringLiteral("edit"), guid}, {0, 0}, 1, noScreen, {}},
     };
-    for (const auto& [arguments, size, error, unsetVariables] : cases) {
+    for (const auto& [arguments, size, status, error, unsetVariables] : cases) {
         QFile::remove(picture);
         const Result shown = run(arguments, unsetVariables);
-        EXPECT_EQ(shown.status, 1) << shown;
-        EXPECT_TRUE(error.isEmpty()
-                        ? shown.err.isEmpty()
-                        : shown.err.startsWith(QStringLiteral("dorvanel: error ")) && shown.err.contains(error))
+        EXPECT_EQ(shown.status, status) << shown;
+        EXPECT_TRUE(error.isEmpty() ? shown.err.isEmpty()
+                                    : shown.err.startsWith(QStringLiteral("dorvanel: ")) && shown.err.contains(error))
             << shown;
         EXPECT_EQ(QImage(picture, "PNG").size(), size) << shown;
     }
@@ -323,9 +339,9 @@ TEST_F(CliTest, FindBrowseAndDemoLeaveTheDocumentsAsTheyWere) {
          {}},
         {emptyDb + QStringList{QStringLiteral("browse"), key('P')} + screenshot, 0, browseSize, {}},
         {db + QStringList{QStringLiteral("browse"), key('P') + ',' + QString(31, QLatin1Char('Q'))} + screenshot,
-         1,
+         2,
          {0, 0},
-         QStringLiteral("error 5: ")},
+         QStringLiteral("debe tener 32 caracteres")},
         {db + QStringList{QStringLiteral("find")}, 1, {0, 0}, noScreen},
         {db + QStringList{QStringLiteral("browse"), key('P')}, 1, {0, 0}, noScreen},
         {db + QStringList{QStringLiteral("demo")}, 1, {0, 0}, noScreen},
@@ -342,7 +358,8 @@ TEST_F(CliTest, FindBrowseAndDemoLeaveTheDocumentsAsTheyWere) {
     EXPECT_EQ(listedNames(), QSet<QString>{QStringLiteral("Informe")});
 }
 
-TEST_F(CliTest, TourRunsAgainOnTheSameDatabase) {
+// Without a database named, the tour leaves the default one as it found it.
+TEST_F(CliTest, TourRunsAgainOnTheSameDatabaseAndOnAThrowawayOneWithoutIt) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         const Result tour = run({QStringLiteral("tour")});
         EXPECT_EQ(tour.status, 0) << tour;
@@ -350,6 +367,43 @@ TEST_F(CliTest, TourRunsAgainOnTheSameDatabase) {
     EXPECT_EQ(
         listJson({QStringLiteral("--parents"), QStringLiteral("DEMO").leftJustified(32, QLatin1Char('0'))}).size(), 8)
         << "each run adds four documents of its own";
+    const Result throwaway = runRaw({QStringLiteral("tour")});
+    EXPECT_EQ(throwaway.status, 0) << throwaway;
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Dorvanel/dorvanel.sqlite"))));
+}
+
+// Commands that show nothing never load Qt's platform, so that a display out of reach stops
+// none of them, and nothing but their own words reaches standard error.
+TEST_F(CliTest, ConsoleCommandsNeedNoDisplayAndPrintOnlyTheirOwnOutput) {
+    const QString guid = store(writeFile(QStringLiteral("a.txt"), "a"), words(QStringLiteral("--name A")));
+    runner.platform = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                       {QStringLiteral("DISPLAY"), QStringLiteral(":97")}};
+    for (const QString& command : {QStringLiteral("list"), QStringLiteral("get ") + guid,
+                                   QStringLiteral("parents ") + guid, QStringLiteral("help")}) {
+        const Result result = run(words(command), {QStringLiteral("XDG_RUNTIME_DIR")});
+        EXPECT_EQ(result.status, 0) << command.toStdString() << '\n' << result;
+        EXPECT_TRUE(result.err.isEmpty()) << command.toStdString() << '\n' << result;
+    }
+}
+
+// The query parameters of a libpq URL win over the URL's other parts; the server's notices (a
+// second init finds every table there) stay out of the output.
+TEST_F(CliTest, PostgreSqlUrlParametersAreHonouredAndTheServersNoticesStayQuiet) {
+    const QString server = qEnvironmentVariable("DORVANEL_TEST_PG_URL");
+    if (server.isEmpty()) GTEST_SKIP() << "DORVANEL_TEST_PG_URL names no PostgreSQL server";
+    QUrl url(server);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("port"), QString::number(url.port()));
+    query.addQueryItem(QStringLiteral("user"), url.userName());
+    query.addQueryItem(QStringLiteral("application_name"), QStringLiteral("dorvanel prueba"));
+    url.setPort(1);
+    url.setUserName(QStringLiteral("nadie"));
+    url.setQuery(query);
+    for (const QString& command : {QStringLiteral("init"), QStringLiteral("init"), QStringLiteral("list")}) {
+        const Result result = runRaw({QStringLiteral("--db"), url.toString(), command});
+        EXPECT_EQ(result.status, 0) << command.toStdString() << '\n' << result;
+        EXPECT_TRUE(result.err.isEmpty()) << command.toStdString() << '\n' << result;
+    }
 }
 
 // Help and usage errors come before any database opens, so these runs name one that cannot.
@@ -386,21 +440,36 @@ TEST_F(CliTest, HelpNamesEveryCommandAndEachCommandsOptions) {
     }
 }
 
-// Failures give a numbered message and exit with 1, leaving nothing behind (not even a document
-// that could not be linked); usage errors are explained in Spanish and exit with 2.
+// Failures say what happened and exit with the status of their kind, leaving nothing behind (not
+// even a document that could not be linked); usage errors, a malformed key among them, are
+// explained in Spanish and exit with 2.
 TEST_F(CliTest, RefusalsExplainThemselvesAndExitWithTheirStatus) {
     const QStringList db{QStringLiteral("--db"), database()};
     const QStringList storeA = db + QStringList{QStringLiteral("store"), writeFile(QStringLiteral("a.txt"), "a"),
                                                 QStringLiteral("--name"), QStringLiteral("A")};
     const QString usage = QStringLiteral("dorvanel: %1\nVea dorvanel --help");
+    // One byte more than SQLite holds by default, in a sparse file that takes no room.
+    QFile huge(writeFile(QStringLiteral("enorme.bin"), {}));
+    ASSERT_TRUE(huge.resize(1000000001));
+    const QString unreachable = QStringLiteral("postgresql://nadie:secreta@127.0.0.1:1/base");
     const std::tuple<QStringList, int, QString> cases[] = {
-        {db + words(QStringLiteral("get ") + key('U')), 1, {}},
-        {storeA + words(QStringLiteral("--parent-type Cliente --parent ") + QString(31, QLatin1Char('P'))), 1, {}},
+        {db + words(QStringLiteral("get ") + key('U')), 4, QStringLiteral("No existe el documento ") + key('U')},
+        {db + words(QStringLiteral("open ") + key('U')), 1,
+         QStringLiteral(": no se abrió nada. En su lugar: dorvanel get %1 -o ARCHIVO").arg(key('U'))},
+        {db + words(QStringLiteral("store %1 --name Enorme").arg(huge.fileName())), 6,
+         QStringLiteral("enorme.bin ocupa 1000000001 bytes y la base de datos guarda como mucho 1000000000 bytes")},
+        {QStringList{QStringLiteral("--db"), unreachable, QStringLiteral("list")}, 5,
+         QStringLiteral("base de datos postgresql://nadie@127.0.0.1:1/base: ")},
+        {QStringList{QStringLiteral("--db"), unreachable + QStringLiteral("?port=2&sslmode=disable&foo=1"),
+                     QStringLiteral("list")},
+         5, QStringLiteral("no se admite el parámetro «foo»")},
+        {storeA + words(QStringLiteral("--parent-type Cliente --parent ") + QString(31, QLatin1Char('P'))), 2,
+         usage.arg(QStringLiteral("la clave del padre «%1» debe tener 32 caracteres, no 31")
+                       .arg(QString(31, QLatin1Char('P'))))},
         {db + QStringList{QStringLiteral("store"), dir.filePath(QStringLiteral("falta.txt")), QStringLiteral("--name"),
                           QStringLiteral("A")},
-         1,
-         {}},
-        {storeA + words(QStringLiteral("--parent ") + key('N')), 1, QStringLiteral("error -99: No existe ParentType")},
+         4, QStringLiteral("falta.txt: No such file or directory (ENOENT)")},
+        {storeA + words(QStringLiteral("--parent ") + key('N')), 1, QStringLiteral("No existe ParentType [error -99]")},
         {words(QStringLiteral("--bogus list")), 2, usage.arg(QStringLiteral("opción desconocida: --bogus"))},
         {{QStringLiteral("--db")}, 2, usage.arg(QStringLiteral("falta el valor de la opción --db"))},
         {UnopenableDatabase + words(QStringLiteral("list --bogus")), 2,
@@ -421,11 +490,11 @@ TEST_F(CliTest, RefusalsExplainThemselvesAndExitWithTheirStatus) {
         {UnopenableDatabase + words(QStringLiteral("get %1 %2").arg(key('A'), key('B'))), 2,
          usage.arg(QStringLiteral("get: sobra el argumento «%1»").arg(key('B')))},
     };
-    const QRegularExpression numbered(QStringLiteral("^dorvanel: error -?\\d+: \\S"));
     for (const auto& [arguments, status, text] : cases) {
         const Result refused = runRaw(arguments);
         EXPECT_EQ(refused.status, status) << refused;
-        EXPECT_TRUE(refused.err.contains(text) && (status != 1 || numbered.match(refused.err).hasMatch())) << refused;
+        EXPECT_TRUE(refused.err.startsWith(QStringLiteral("dorvanel: ")) && refused.err.contains(text)) << refused;
+        EXPECT_FALSE(refused.err.contains(QStringLiteral("secreta"))) << "a password is never shown\n" << refused;
         EXPECT_TRUE(refused.out.isEmpty()) << refused;
     }
     EXPECT_TRUE(listedNames().isEmpty());
@@ -440,7 +509,8 @@ protected:
         ASSERT_TRUE(xvfb.waitForStarted()) << "Xvfb is missing (Debian's xvfb package)";
         ASSERT_TRUE(xvfb.waitForReadyRead(10000)) << "Xvfb did not start";
         const QString display = QLatin1Char(':') + QString::fromLatin1(xvfb.readLine()).trimmed();
-        platform = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")}, {QStringLiteral("DISPLAY"), display}};
+        runner.platform = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                           {QStringLiteral("DISPLAY"), display}};
         CliTest::SetUp();
     }
 
