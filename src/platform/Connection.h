@@ -12,7 +12,8 @@ class Recordset;
 
 // The host's database connection: one open database, addressed by a URL.
 //
-//   sqlite:PATH                                   a SQLite file (created when missing)
+//   sqlite:PATH                                   a SQLite file (Open creates it when missing;
+//                                                 OpenExisting never does)
 //   postgresql://user:password@host:port/dbname   a PostgreSQL server; a Unix socket folder
 //                                                 goes in ?host=/run/postgresql
 //
@@ -26,6 +27,11 @@ public:
     enum class Engine { Sqlite, PostgreSql };
 
     static std::shared_ptr<Connection> Open(const QString& url);
+    // Opens only a database that is there already, for a host that reads: a SQLite file that
+    // is missing is not created but raises Error::OpenFailed naming it, and so does "sqlite:"
+    // without a path (SQLite's private temporary database, which never exists beforehand).
+    // A PostgreSQL server never creates a database on connecting, so URLs of it open as with Open.
+    static std::shared_ptr<Connection> OpenExisting(const QString& url);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
