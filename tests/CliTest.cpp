@@ -69,7 +69,10 @@ TEST_F(CliTest, ContentComesBackAsStoredAndLinksComeOffOneByOne) {
     picture.fill(Qt::darkGreen);
     ASSERT_TRUE(picture.save(dir.filePath(QStringLiteral("Casa.JPG")), "JPEG"));
     const QString photo = store("Casa.JPG --name Casa");
-    for (const auto& [stored, width] : {std::pair{photo, 120}, std::pair{guid, 0}}) {
+    writeFile(QStringLiteral("falsa.jpg"), "no es una foto");
+    const Result fake = runLine("store falsa.jpg --name Falsa");
+    EXPECT_TRUE(ended(fake, 0, QStringLiteral("Nota: falsa.jpg no se puede leer como imagen"))) << fake;
+    for (const auto& [stored, width] : {std::pair{photo, 120}, std::pair{guid, 0}, std::pair{fake.lastLine(), 0}}) {
         const QVariant miniature = sqlValue(QStringLiteral("SELECT MiniData FROM Docs WHERE Sys_GUID = ?"), {stored});
         EXPECT_EQ(QImage::fromData(miniature.toByteArray(), "BMP").width(), width);
     }
@@ -81,7 +84,7 @@ TEST_F(CliTest, ContentComesBackAsStoredAndLinksComeOffOneByOne) {
     EXPECT_EQ(runLine("parents %1", {guid}).outLines(), (QStringList{key('Q'), key('R')}));
     EXPECT_EQ(listedNames("--parents {R}"), QStringList{QStringLiteral("Datos")}) << "a link of the system's";
     EXPECT_TRUE(ended(runLine("rm %1", {guid}), 0));
-    EXPECT_EQ(listedNames(), words(QStringLiteral("Casa Catalogo")));
+    EXPECT_EQ(listedNames(), words(QStringLiteral("Casa Catalogo Falsa")));
     EXPECT_TRUE(listedNames("--all").isEmpty()) << "its links went with it";
 }
 
@@ -478,9 +481,14 @@ TEST_F(CliTest, RefusalsExplainThemselvesAndExitWithTheirStatus) {
     const QString bare = dir.filePath(QStringLiteral("sin-tablas.sqlite"));
     dorvanel::Connection::Open(QStringLiteral("sqlite:") + bare);
     // The command lines' values: %1 the test's database, %2 a file that is missing, %3 a file
-    // without tables, %4 a key one character short, %5 a server that cannot be reached.
-    const QStringList values{database(), missing, bare, key('P').mid(1),
-                             QStringLiteral("postgresql://nadie:secreta@127.0.0.1:1/base")};
+    // without tables, %4 a key one character short, %5 a server that cannot be reached, %6 more
+    // parents than a dialog takes on SQLite.
+    const QStringList values{database(),
+                             missing,
+                             bare,
+                             key('P').mid(1),
+                             QStringLiteral("postgresql://nadie:secreta@127.0.0.1:1/base"),
+                             QStringList(999, key('P')).join(u',')};
     const std::tuple<const char*, int, const char*> cases[] = {
         {"--db %1 get {U}", 4, "No existe el documento {U}"},
         {"--db %1 rm {U}", 4, "No existe el documento {U}"},
@@ -495,6 +503,12 @@ TEST_F(CliTest, RefusalsExplainThemselvesAndExitWithTheirStatus) {
         {"--db %1 list --parents-from vacio.txt", 1, "vacio.txt no tiene ninguna clave"},
         {"--db %1 search camion --limit 0", 2, "la opción --limit necesita un número mayor que cero, no «0»"},
         {"--db %1 search", 2, "search: falta PALABRA..."},
+        {"--db %1 find --parents %6", 2,
+         "998 padres, no 999 (la consulta del componente los une en una sola "
+         "expresión); list --parents-from no tiene ese límite"},
+        {"--db %1 browse %6", 2,
+         "998 padres, no 999 (la consulta del componente los une en una sola expresión); "
+         "list --parents-from no tiene ese límite"},
         {"--db %5 list", 5, "base de datos postgresql://nadie@127.0.0.1:1/base: "},
         {"--db %5?port=2&sslmode=disable&foo=1 list", 5, "no se admite el parámetro «foo»"},
         {"--db sqlite:%2 list", 5, "No existe el archivo de base de datos %2"},
