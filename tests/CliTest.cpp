@@ -3,7 +3,9 @@
 
 #include "platform/ComponentFile.h"
 #include "platform/Connection.h"
+#include "platform/Recordset.h"
 #include "support/CliRun.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +16,11 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 #include <QUrl>
 #include <QUrlQuery>
 #include <functional>
@@ -60,6 +64,17 @@ TEST_F(CliTest, NamesBeyondTheBasicPlaneReachTheirFiles) {
     EXPECT_TRUE(ended(imported, 0) && imported.outLines().value(0).endsWith(name)) << imported;
 }
 
+// Every write to the device fails as on a full disk. Only the device: a file put in its place
+// would be written and then replace it.
+TEST_F(CliTest, FullDiskEndsWithItsOwnStatus) {
+    struct stat full {};
+    if (::stat("/dev/full", &full) != 0 || !S_ISCHR(full.st_mode))
+        GTEST_SKIP() << "/dev/full is not a character device here: no disk to fill";
+    writeFile(QStringLiteral("datos.bin"), BinaryContent);
+    const QString guid = store("datos.bin --name Datos");
+    EXPECT_TRUE(ended(runLine("get %1 -o /dev/full", {guid}), 6, QStringLiteral("dorvanel: disco lleno (ENOSPC): ")));
+}
+
 // Content comes back byte for byte to a file and to standard output, and a download page is made;
 // an outside reference gives its location. Links come and go one at a time, and rm takes the rest.
 TEST_F(CliTest, ContentComesBackAsStoredAndLinksComeOffOneByOne) {
@@ -68,13 +83,6 @@ TEST_F(CliTest, ContentComesBackAsStoredAndLinksComeOffOneByOne) {
     EXPECT_TRUE(ended(runLine("get %1 -o copia.bin", {guid}), 0));
     EXPECT_EQ(readFile(dir.filePath(QStringLiteral("copia.bin"))), BinaryContent);
     EXPECT_EQ(runLine("get %1", {guid}).out, BinaryContent);
-    // Every write to the device fails as on a full disk. Only the device: a file put in its place
-    // would be written and then replace it.
-    struct stat full {};
-    if (::stat("/dev/full", &full) == 0 && S_ISCHR(full.st_mode)) {
-        EXPECT_TRUE(
-            ended(runLine("get %1 -o /dev/full", {guid}), 6, QStringLiteral("dorvanel: disco lleno (ENOSPC): ")));
-    }
 
     EXPECT_TRUE(ended(runLine("download %1", {guid}), 0, QStringLiteral("Página de descarga: ") + dir.path()));
     // The work files go as the program ends: the download's copy of the content, and a picture's
@@ -269,6 +277,87 @@ TEST_F(CliTest, ListGivesTimesSizesAndTextsAsTheyAreOnEitherEngine) {
                     table[1].indexOf(guids[0]) == guidColumn && table[2].indexOf(guids[1]) == guidColumn)
             << table.join(u'\n').toStdString();
     }
+}
+
+// On PostgreSQL a database without the tables is told by the relation missing, not by the
+// refusals that followed in the aborted transaction. Then the server process of the command's
+// own session dies as in a crash (kill -9 from a trigger on the first document written; the
+// server then restarts every session): the command stops at once with status 5 and names the
+// database, and import tries no further file. So does verify when the server crashes while it
+// reads. A failure after the commit (the digests' table moved aside as the import's transaction
+// commits) leaves the file reported as stored, which it is.
+TEST_F(CliTest, OnPostgreSqlMissingTablesAndALostConnectionAreToldForWhatTheyAre) {
+    const QString server = engines().value(1);  // the server, emptied
+    if (server.isEmpty()) GTEST_SKIP() << "DORVANEL_TEST_PG_URL is not set: no PostgreSQL server to lose";
+    writeFile(QStringLiteral("a.txt"), "a");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("lote"))));
+    for (const char* name : {"lote/a.txt", "lote/b.txt", "lote/c.txt"}) writeFile(QString::fromLatin1(name), name);
+    const auto on = [&](const char* line) {
+        return runner.run(QStringList{QStringLiteral("--db"), server} + commandLine(line));
+    };
+    const Result bare = on("list");
+    EXPECT_TRUE(ended(bare, 1, QStringLiteral("relation \"docs\" does not exist")) &&
+                bare.err.contains(QStringLiteral("(SQLSTATE 42P01)")) && !bare.err.contains(QStringLiteral("25P02")))
+        << bare;
+    ASSERT_TRUE(ended(on("init"), 0));
+    EXPECT_TRUE(ended(on("reindex"), 0, QStringLiteral("Índice de palabras rehecho")));
+    QFile large(writeFile(QStringLiteral("grande.bin"), {}));
+    ASSERT_TRUE(large.resize(64 * 1024 * 1024));
+    ASSERT_TRUE(ended(on("store grande.bin --name Grande"), 0));
+    const auto connection = dorvanel::Connection::Open(server);
+    for (const char* statement :
+         {"CREATE FUNCTION Docs_Hide() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+          "ALTER TABLE DocDigests RENAME TO DocDigestsAside; RETURN NULL; END $$",
+          "CREATE CONSTRAINT TRIGGER Docs_Hide AFTER INSERT ON Docs DEFERRABLE INITIALLY DEFERRED "
+          "FOR EACH ROW EXECUTE FUNCTION Docs_Hide()"})
+        connection->Execute(QString::fromLatin1(statement));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("uno"))));
+    writeFile(QStringLiteral("uno/d.txt"), "d");
+    const Result committed = on("import uno --parent {P} --parent-type Cliente");
+    EXPECT_TRUE(
+        ended(committed, 0, QStringLiteral("pero no se pudo ver si otro documento ya tenía el mismo contenido")) &&
+        committed.outLines().size() == 1 && !committed.err.contains(QStringLiteral("no guardado: ")))
+        << committed;
+    for (const char* statement : {"DROP TRIGGER Docs_Hide ON Docs", "ALTER TABLE DocDigestsAside RENAME TO DocDigests",
+                                  "DELETE FROM DocLink", "DELETE FROM dorvanel_imports"})
+        connection->Execute(QString::fromLatin1(statement));
+    connection->Execute(QStringLiteral(
+        "CREATE FUNCTION Docs_Crash() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "EXECUTE format('COPY (SELECT 1) TO PROGRAM %L', 'kill -9 ' || pg_backend_pid()); RETURN NEW; END $$"));
+    connection->Execute(
+        QStringLiteral("CREATE TRIGGER Docs_Crash BEFORE INSERT ON Docs FOR EACH ROW EXECUTE FUNCTION Docs_Crash()"));
+    const QString lost = QStringLiteral("se perdió la conexión con ") +
+                         QUrl(server).toDisplayString(QUrl::RemovePassword);
+    for (const char* line : {"store a.txt --name A", "import lote --parent {P} --parent-type Cliente"}) {
+        // The server takes a moment to start its sessions again after each crash.
+        for (int attempt = 0; attempt < 100 && !ended(on("list"), 0); ++attempt) QThread::msleep(100);
+        const Result result = on(line);
+        EXPECT_TRUE(ended(result, 5, lost) && result.err.count(QStringLiteral("no guardado")) <= 1)
+            << line << ": " << result;
+    }
+
+    for (int attempt = 0; attempt < 100 && !ended(on("list"), 0); ++attempt) QThread::msleep(100);
+    QProcess verifying;
+    runner.start(verifying, {QStringLiteral("--db"), server + QStringLiteral("&application_name=dorvanel_verify"),
+                             QStringLiteral("verify")});
+    const auto killer = dorvanel::Connection::Open(server);
+    bool crashed = false;
+    while (!crashed && !verifying.waitForFinished(5)) {
+        const auto backend = killer->Execute(
+            QStringLiteral("SELECT pid FROM pg_stat_activity WHERE application_name = 'dorvanel_verify' "
+                           "AND query ILIKE '%docs%'"));
+        if (backend->Eof()) continue;
+        // The crash ends this connection too.
+        raisedBy([&] {
+            killer->Execute(QStringLiteral("COPY (SELECT 1) TO PROGRAM 'kill -9 %1'").arg(backend->Fields(0).toInt()));
+        });
+        crashed = true;
+    }
+    verifying.waitForFinished(60000);
+    const QString said = QString::fromUtf8(verifying.readAllStandardError());
+    EXPECT_TRUE(crashed && verifying.exitCode() == 5 && said.contains(QStringLiteral("se perdió la conexión con")))
+        << "crashed " << crashed << ", status " << verifying.exitCode() << ": " << said.toStdString();
+    for (int attempt = 0; attempt < 100 && !ended(on("list"), 0); ++attempt) QThread::msleep(100);
 }
 
 // Every file not stored is named with its reason, and a file that could not be stored makes the
@@ -501,12 +590,70 @@ TEST_F(CliTest, ADatabaseWithOnlyTheDocumentedTablesStoresAndInitCompletesIt) {
         sqlValue(QString::fromLatin1(statement));
     writeFile(QStringLiteral("acta.txt"), "acta");
     const QString stored = store("acta.txt --name Acta");
-    for (const char* line : {"search acta", "verify", "duplicates", "store acta.txt --name Otra --dedup"})
-        EXPECT_TRUE(ended(runLine(line), 1, QStringLiteral("«dorvanel init» la añade"))) << line;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("lote"))));
+    for (const char* name : {"lote/a.txt", "lote/b.txt"}) writeFile(QString::fromLatin1(name), name);
+    for (const char* line : {"search acta", "verify", "duplicates", "store acta.txt --name Otra --dedup",
+                             "import lote --parent {P} --parent-type Cliente --dedup"}) {
+        const Result refused = runLine(line);
+        EXPECT_TRUE(ended(refused, 1, QStringLiteral("«dorvanel init» la añade")) &&
+                    refused.err.count(QStringLiteral("init")) == 1 &&
+                    !refused.err.contains(QStringLiteral("no guardado")))
+            << line << ": " << refused;
+    }
 
     EXPECT_TRUE(ended(runLine("init"), 0));
+    EXPECT_TRUE(ended(runLine("reindex"), 0));
     EXPECT_TRUE(ended(runLine("search acta"), 0, stored));
     EXPECT_TRUE(ended(runLine("verify --backfill"), 0, QStringLiteral("Resúmenes calculados: 1\n")));
+}
+
+// The four tables as a host makes them, with no defaults for the times: a stored document still
+// gets both.
+TEST_F(CliTest, ADatabaseTheHostMadeGetsTheTimesOfWhatIsStored) {
+    const QString url = QStringLiteral("sqlite:") + dir.filePath(QStringLiteral("host.sqlite"));
+    const auto host = dorvanel::Connection::Open(url);
+    for (const char* statement :
+         {"CREATE TABLE Docs (Sys_PK INTEGER PRIMARY KEY, Sys_GUID TEXT, Sys_DTCreated TEXT, Sys_TimeStamp TEXT, "
+          "Name TEXT, Description TEXT, Works TEXT, TypeData TEXT, storeout INTEGER, urlfile TEXT, Data BLOB, "
+          "MiniData BLOB)",
+          "CREATE TABLE DocLink (FK_Parent TEXT, FK_Doc TEXT, TypeParent TEXT, Sis INTEGER)",
+          "CREATE VIEW DocLinks AS SELECT FK_Parent, FK_Doc, TypeParent, Sis FROM DocLink",
+          "CREATE VIEW qryJoin AS SELECT d.*, l.FK_Parent, l.Sis FROM Docs d JOIN DocLink l ON l.FK_Doc = d.Sys_GUID"})
+        host->Execute(QString::fromLatin1(statement));
+    writeFile(QStringLiteral("acta.txt"), "acta");
+    ASSERT_TRUE(ended(runner.run(commandLine("--db %1 store acta.txt --name Acta", {url})), 0));
+    const QJsonObject row = jsonRows(runner.run(commandLine("--db %1 list --json", {url}))).at(0).toObject();
+    for (const char* time : {"created", "timestamp"})
+        EXPECT_TRUE(row.value(QLatin1String(time)).toString().startsWith(QString::number(QDate::currentDate().year())))
+            << time << ": " << QJsonDocument(row).toJson().toStdString();
+}
+
+// On a terminal the progress bar counts the item at work, up to the last.
+TEST_F(CliTest, ProgressBarCountsUpToTheLastItem) {
+    for (const char* name : {"a.txt", "b.txt"}) store("%1 --name %1", {writeFile(QString::fromLatin1(name), name)});
+    const Result verified = runner.runOnTerminal(withDatabase({QStringLiteral("verify")}));
+    EXPECT_TRUE(verified.status == 0 && verified.out.contains("] 2/2 ")) << verified;
+}
+
+// Texts from the database and names from the file system reach the terminal with their control
+// characters escaped, so that none colours the screen or splits a line.
+TEST_F(CliTest, ControlCharactersFromStoredTextsAndFileNamesAreShownEscaped) {
+    writeFile(QStringLiteral("a.txt"), "a");
+    store("a.txt --name %1 --description %2", {QStringLiteral("esc\x1b[31mrojo"), QStringLiteral("x\u009by")});
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("raros"))));
+    writeFile(QStringLiteral("raros/linea\nrota\r\x1b.txt"), "b");
+    const std::pair<const char*, const char*> cases[] = {
+        {"list", "esc\\x1b[31mrojo"},
+        {"search esc", "x\\u009by"},
+        {"import raros --parent {P} --parent-type Cliente", "linea\\nrota\\r\\x1b.txt"},
+    };
+    for (const auto& [line, shown] : cases) {
+        const Result result = runLine(line);
+        const QString all = QString::fromUtf8(result.out) + result.err;
+        EXPECT_TRUE(ended(result, 0, QString::fromUtf8(shown)) && !all.contains(QChar(0x1b)) &&
+                    !all.contains(QChar(0x9b)) && !all.contains(u'\r'))
+            << line << ": " << result;
+    }
 }
 
 // Photographed, each dialog is its client area and closes as Cancelar closes it (exit 1, no key
@@ -618,13 +765,14 @@ TEST_F(CliTest, RefusalsExplainThemselvesAndExitWithTheirStatus) {
     dorvanel::Connection::Open(QStringLiteral("sqlite:") + bare);
     // The command lines' values: %1 the test's database, %2 a file that is missing, %3 a file
     // without tables, %4 a key one character short, %5 a server that cannot be reached, %6 more
-    // parents than a dialog takes on SQLite.
+    // parents than a dialog takes on SQLite, %7 an empty word.
     const QStringList values{database(),
                              missing,
                              bare,
                              key('P').mid(1),
                              QStringLiteral("postgresql://nadie:secreta@127.0.0.1:1/base"),
-                             QStringList(999, key('P')).join(u',')};
+                             QStringList(999, key('P')).join(u','),
+                             QString()};
     const std::tuple<const char*, int, const char*> cases[] = {
         {"--db %1 get {U}", 4, "No existe el documento {U}"},
         {"--db %1 unlink {P} {U}", 4, "El documento {U} no está vinculado a {P}"},
@@ -634,7 +782,14 @@ TEST_F(CliTest, RefusalsExplainThemselvesAndExitWithTheirStatus) {
         {"--db %1 store falta.txt --name A", 4, "falta.txt: No such file or directory (ENOENT)"},
         {"--db %1 store a.txt --name A --parent-type Cliente --parent %4", 2,
          "la clave del padre «%4» debe tener 32 caracteres, no 31"},
-        {"--db %1 store a.txt --name A --parent {N}", 1, "No existe ParentType [error -99]"},
+        {"--db %1 store a.txt --name A --parent {N}", 2,
+         "el padre {N} aún no tiene vínculos de los que tomar su tipo: indique --parent-type TIPO"},
+        {"--db %1 get {U} -o %7", 2,
+         "la opción -o necesita el nombre de un archivo; sin ella, get escribe en la salida estándar"},
+        {"--db %7 store a.txt --name A", 2, "la opción --db necesita una dirección (sqlite:RUTA o postgresql://...)"},
+        {"--db sqlite::memory: init", 2,
+         "sqlite::memory: es una base en memoria que se pierde al acabar la orden; nombre un archivo (sqlite:RUTA)"},
+        {"--db postgresql://u@[::1/db list", 5, "Dirección de PostgreSQL no válida"},
         {"--db %1 list --parents-from vacio.txt", 1, "vacio.txt no tiene ninguna clave"},
         {"--db %1 search camion --limit 0", 2, "la opción --limit necesita un número mayor que cero, no «0»"},
         {"--db %1 find --parents %6", 2,
@@ -659,8 +814,10 @@ TEST_F(CliTest, RefusalsExplainThemselvesAndExitWithTheirStatus) {
         // A usage error is the whole message, followed by where to read about it.
         const QString said = filled(QString::fromUtf8(text), values) +
                              (status == 2 ? QStringLiteral("\nVea dorvanel --help") : QString());
+        // A number only the component's developers could read is left out.
         EXPECT_TRUE(ended(refused, status, QStringLiteral("dorvanel: ")) && refused.err.contains(said) &&
-                    refused.out.isEmpty() && !refused.err.contains(QStringLiteral("secreta")))
+                    refused.out.isEmpty() && !refused.err.contains(QStringLiteral("secreta")) &&
+                    !refused.err.contains(QStringLiteral("[error -")))
             << line << ": " << refused;
     }
     EXPECT_TRUE(listedNames().isEmpty());
