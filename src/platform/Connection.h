@@ -10,58 +10,65 @@ namespace dorvanel {
 class Database;
 class Recordset;
 
-// The host's database connection: one open database, addressed by a URL.
-//
-//   sqlite:PATH                                   a SQLite file (Open creates it when missing;
-//                                                 OpenExisting never does)
-//   postgresql://user:password@host:port/dbname   a PostgreSQL server; a Unix socket folder
-//                                                 goes in ?host=/run/postgresql
-//
-// Every statement text is logged on the category "dorvanel.sql" before it runs; a refused
-// statement raises Error with the engine's code and text. A SQLite database is opened and
-// run by the component itself with the SQLite library it links; PostgreSQL goes through Qt's
-// driver, and document content through libpq on that driver's own connection, in binary form.
-// A connection serves one thread at a time.
+/// The host's database connection: one open database, addressed by a URL.
+///
+///   sqlite:PATH                                   a SQLite file (Open creates it when missing;
+///                                                 OpenExisting never does)
+///   postgresql://user:password\@host:port/dbname   a PostgreSQL server; a Unix socket folder
+///                                                 goes in ?host=/run/postgresql
+///
+/// Every statement text is logged on the category "dorvanel.sql" before it runs; a refused
+/// statement raises Error with the engine's code and text. A SQLite database is opened and
+/// run by the component itself with the SQLite library it links; PostgreSQL goes through Qt's
+/// driver, and document content through libpq on that driver's own connection, in binary form.
+/// A connection serves one thread at a time.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
+    /// The database engine behind a connection.
     enum class Engine { Sqlite, PostgreSql };
 
+    /// Opens the database url names, as above; raises Error when it cannot be opened.
     static std::shared_ptr<Connection> Open(const QString& url);
-    // Opens only a database that is there already, for a host that reads: a SQLite file that
-    // is missing is not created but raises Error::OpenFailed naming it, and so does "sqlite:"
-    // without a path (SQLite's private temporary database, which never exists beforehand).
-    // A PostgreSQL server never creates a database on connecting, so URLs of it open as with Open.
+    /// Opens only a database that is there already, for a host that reads: a SQLite file that
+    /// is missing is not created but raises Error::OpenFailed naming it, and so does "sqlite:"
+    /// without a path (SQLite's private temporary database, which never exists beforehand).
+    /// A PostgreSQL server never creates a database on connecting, so URLs of it open as with Open.
     static std::shared_ptr<Connection> OpenExisting(const QString& url);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Runs one statement. A query gives a forward-only Recordset; any other statement none.
+    /// Runs one statement. A query gives a forward-only Recordset; any other statement none.
     std::shared_ptr<Recordset> Execute(const QString& sql, qint32* recordsAffected = nullptr);
-    // The same with values bound, in order, to the statement's "?" placeholders.
+    /// The same with values bound, in order, to the statement's "?" placeholders.
     std::shared_ptr<Recordset> Execute(const QString& sql, const QVariantList& values,
                                        qint32* recordsAffected = nullptr);
 
+    /// Which engine the database runs on.
     Engine engine() const;
-    // The most bytes one value, such as a document's content, can hold here: SQLite's length
-    // limit (1,000,000,000 unless the library was built otherwise), 1 GiB less a byte for a
-    // PostgreSQL bytea.
+    /// The most bytes one value, such as a document's content, can hold here: SQLite's length
+    /// limit (1,000,000,000 unless the library was built otherwise), 1 GiB less a byte for a
+    /// PostgreSQL bytea.
     qint64 LargestValue();
-    // Whether the database has this table (or view), named as it was created, without quotes.
+    /// Whether the database has this table (or view), named as it was created, without quotes.
     bool HasTable(const QString& name);
+    /// Whether the database is open: until Close.
     bool IsOpen() const;
+    /// Closes the database.
     void Close();
 
-    // Groups statements that write; rolls back in its destructor unless Commit() ran. On SQLite
-    // it holds the write lock from its start, waiting for another process's writer up to the
-    // busy timeout. A transaction begun inside another is a savepoint of it: it can be undone
-    // alone, and is kept only when the outer one commits.
+    /// Groups statements that write; rolls back in its destructor unless Commit() ran. On SQLite
+    /// it holds the write lock from its start, waiting for another process's writer up to the
+    /// busy timeout. A transaction begun inside another is a savepoint of it: it can be undone
+    /// alone, and is kept only when the outer one commits.
     class Transaction {
     public:
+        /// Begins the transaction, or a savepoint of the one that is open.
         explicit Transaction(Connection& connection);
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
+        /// Keeps what the transaction wrote.
         void Commit();
 
     private:
