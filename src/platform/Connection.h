@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dorvanel_export.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -12,8 +14,8 @@ class Recordset;
 
 // The host's database connection: one open database, addressed by a URL.
 //
-//   sqlite:PATH                                   a SQLite file (Open creates it when missing;
-//                                                 OpenExisting never does)
+//   sqlite:PATH                                   a SQLite file (open creates it when missing;
+//                                                 openExisting never does)
 //   postgresql://user:password@host:port/dbname   a PostgreSQL server; a Unix socket folder
 //                                                 goes in ?host=/run/postgresql
 //
@@ -22,16 +24,16 @@ class Recordset;
 // run by the component itself with the SQLite library it links; PostgreSQL goes through Qt's
 // driver, and document content through libpq on that driver's own connection, in binary form.
 // A connection serves one thread at a time.
-class Connection : public std::enable_shared_from_this<Connection> {
+class DORVANEL_EXPORT Connection : public std::enable_shared_from_this<Connection> {
 public:
     enum class Engine { Sqlite, PostgreSql };
 
-    static std::shared_ptr<Connection> Open(const QString& url);
+    static std::shared_ptr<Connection> open(const QString& url);
     // Opens only a database that is there already, for a host that reads: a SQLite file that
     // is missing is not created but raises Error::OpenFailed naming it, and so does "sqlite:"
     // without a path (SQLite's private temporary database, which never exists beforehand).
-    // A PostgreSQL server never creates a database on connecting, so URLs of it open as with Open.
-    static std::shared_ptr<Connection> OpenExisting(const QString& url);
+    // A PostgreSQL server never creates a database on connecting, so URLs of it open as with open().
+    static std::shared_ptr<Connection> openExisting(const QString& url);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -46,31 +48,30 @@ public:
     // The most bytes one value, such as a document's content, can hold here: SQLite's length
     // limit (1,000,000,000 unless the library was built otherwise), 1 GiB less a byte for a
     // PostgreSQL bytea.
-    qint64 LargestValue();
+    qint64 largestValue();
     // Whether the database has this table (or view), named as it was created, without quotes.
-    bool HasTable(const QString& name);
-    bool IsOpen() const;
-    void Close();
+    bool hasTable(const QString& name);
+    bool isOpen() const;
+    void close();
 
-    // Groups statements that write; rolls back in its destructor unless Commit() ran. On SQLite
+    // Groups statements that write; rolls back in its destructor unless commit() ran. On SQLite
     // it holds the write lock from its start, waiting for another process's writer up to the
     // busy timeout. A transaction begun inside another is a savepoint of it: it can be undone
     // alone, and is kept only when the outer one commits.
-    class Transaction {
+    class DORVANEL_EXPORT Transaction {
     public:
         explicit Transaction(Connection& connection);
         ~Transaction();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
-        void Commit();
+        void commit();
 
     private:
         QString beginStatement() const;
         QString savepointName() const;
 
-        Connection& connection_;
-        int depth_;
-        bool open_ = true;
+        struct Private;
+        const std::unique_ptr<Private> d_;
     };
 
 private:
