@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dorvanel_export.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -13,7 +15,7 @@ class Recordset;
 /// The host's database connection: one open database, addressed by a URL.
 ///
 ///   sqlite:PATH                                   a SQLite file (Open creates it when missing;
-///                                                 OpenExisting never does)
+///                                                 openExisting never does)
 ///   postgresql://user:password\@host:port/dbname   a PostgreSQL server; a Unix socket folder
 ///                                                 goes in ?host=/run/postgresql
 ///
@@ -22,18 +24,18 @@ class Recordset;
 /// run by the component itself with the SQLite library it links; PostgreSQL goes through Qt's
 /// driver, and document content through libpq on that driver's own connection, in binary form.
 /// A connection serves one thread at a time.
-class Connection : public std::enable_shared_from_this<Connection> {
+class DORVANEL_EXPORT Connection : public std::enable_shared_from_this<Connection> {
 public:
     /// The database engine behind a connection.
     enum class Engine { Sqlite, PostgreSql };
 
     /// Opens the database url names, as above; raises Error when it cannot be opened.
-    static std::shared_ptr<Connection> Open(const QString& url);
+    static std::shared_ptr<Connection> open(const QString& url);
     /// Opens only a database that is there already, for a host that reads: a SQLite file that
     /// is missing is not created but raises Error::OpenFailed naming it, and so does "sqlite:"
     /// without a path (SQLite's private temporary database, which never exists beforehand).
     /// A PostgreSQL server never creates a database on connecting, so URLs of it open as with Open.
-    static std::shared_ptr<Connection> OpenExisting(const QString& url);
+    static std::shared_ptr<Connection> openExisting(const QString& url);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -49,19 +51,19 @@ public:
     /// The most bytes one value, such as a document's content, can hold here: SQLite's length
     /// limit (1,000,000,000 unless the library was built otherwise), 1 GiB less a byte for a
     /// PostgreSQL bytea.
-    qint64 LargestValue();
+    qint64 largestValue();
     /// Whether the database has this table (or view), named as it was created, without quotes.
-    bool HasTable(const QString& name);
-    /// Whether the database is open: until Close.
-    bool IsOpen() const;
+    bool hasTable(const QString& name);
+    /// Whether the database is open: until close().
+    bool isOpen() const;
     /// Closes the database.
-    void Close();
+    void close();
 
-    /// Groups statements that write; rolls back in its destructor unless Commit() ran. On SQLite
+    /// Groups statements that write; rolls back in its destructor unless commit() ran. On SQLite
     /// it holds the write lock from its start, waiting for another process's writer up to the
     /// busy timeout. A transaction begun inside another is a savepoint of it: it can be undone
     /// alone, and is kept only when the outer one commits.
-    class Transaction {
+    class DORVANEL_EXPORT Transaction {
     public:
         /// Begins the transaction, or a savepoint of the one that is open.
         explicit Transaction(Connection& connection);
@@ -69,15 +71,14 @@ public:
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
         /// Keeps what the transaction wrote.
-        void Commit();
+        void commit();
 
     private:
         QString beginStatement() const;
         QString savepointName() const;
 
-        Connection& connection_;
-        int depth_;
-        bool open_ = true;
+        struct Private;
+        const std::unique_ptr<Private> d_;
     };
 
 private:
